@@ -1,0 +1,284 @@
+#include "yumio/capturers.h"
+#include "yumio/mask.h"
+#include "yumio/yumio.h"
+
+#include <QFile>
+#include <QTest>
+#include <QThread>
+
+#include <cstdlib>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int mebi = 1024 * 1024;
+
+QStringList texts(YumIO &engine, Log::Kind kind)
+{
+    QMutexLocker lock(&engine.logList().mutex());
+    QStringList result;
+    for (const Log::Entry &entry : std::as_const(engine.logList().entries())) {
+        if (entry.kind == kind)
+            result.append(entry.text);
+    }
+    return result;
+}
+
+QString logged(YumIO &engine)
+{
+    QMutexLocker lock(&engine.logList().mutex());
+    QStringList result;
+    for (const Log::Entry &entry : std::as_const(engine.logList().entries())) {
+        result.append(
+            QStringLiteral("%1/%2 %3").arg(int(entry.kind)).arg(entry.level).arg(entry.text));
+    }
+    return result.join(QLatin1Char('|'));
+}
+
+void writeAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t count = ::write(fd, bytes.data(), size_t(bytes.size()));
+        if (count <= 0)
+            return;
+        bytes = bytes.mid(count);
+    }
+}
+
+void shell(const char *command)
+{
+    if (std::system(command) != 0)
+        writeAll(2, "command failed\n");
+}
+
+// What a descriptor is, so that a changed one is noticed.
+QPair<quint64, quint64> identity(int fd)
+{
+    struct stat status = {};
+    ::fstat(fd, &status);
+    return {status.st_dev, status.st_ino};
+}
+
+// Runs `job` on a worker thread within a capture while the calling thread's loop runs.
+void capture(YumIO &engine, const std::function<void()> &job)
+{
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        YumIOCapturers *slot = nullptr;
+        {
+            YumIOCapturersUser user(slot, &engine);
+            job();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    }));
+    thread->start();
+    loop.exec();
+    thread->wait();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestOutput : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void splitsLines_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("tail");
+
+        const auto row = [](const char *name, const QStringList &writes, const char *entries,
+                            const char *tail) {
+            QTest::newRow(name) << writes << QString::fromUtf8(entries) << QString::fromUtf8(tail);
+        };
+        using L = QStringList;
+        row("joined", L{QStringLiteral("abc"), QStringLiteral("def\n")}, "1/0 abcdef", "");
+        row("empty lines", L{QStringLiteral("\n\n")}, "1/0 |1/0 ", "");
+        row("held back", L{QStringLiteral("a\nb"), QStringLiteral("c")}, "1/0 a", "bc");
+        row("several at once", L{QStringLiteral("x"), QStringLiteral("1\n2\n\n3")},
+            "1/0 x1|1/0 2|1/0 ", "3");
+        row("markup and tabs", L{QStringLiteral("<b>&amp;\t%1\n")}, "1/0 <b>&amp;\t%1", "");
+        row("password over two writes",
+            L{QStringLiteral("GET http://joe:sec"), QStringLiteral("ret@host/x\n")},
+            "1/0 GET http://joe:******@host/x", "");
+    }
+
+    void splitsLines()
+    {
+        QFETCH(QStringList, writes);
+        YumIO engine;
+        int notified = 0;
+        connect(&engine.logList(), &Log::EntryList::appended, this, [&] { ++notified; });
+        QString tail;
+        int expected = 0;
+        for (const QString &text : std::as_const(writes)) {
+            engine.write(text, Log::Kind::Ok, 0, tail);
+            expected += text.contains(QLatin1Char('\n')) ? 1 : 0;
+        }
+        QTEST(logged(engine), "entries");
+        QTEST(tail, "tail");
+        QCOMPARE(notified, expected);
+    }
+
+    void logsMessages_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("entries");
+        const auto row = [](const char *name, const char *message, const char *entries) {
+            QTest::newRow(name) << QString::fromUtf8(message) << QString::fromUtf8(entries);
+        };
+        row("lines, the last included", "a\n\nb\n", "2/7 a|2/7 |2/7 b|2/7 ");
+        row("errno on a line of its own", "read: [Errno 5] broken",
+            "2/7 read:|2/7 [Errno 5] broken");
+        row("other brackets stay", "read: [Error 5] broken", "2/7 read: [Error 5] broken");
+        row("query credentials", "no https://h/kivvet?u=me&p=a%26b&path=/x",
+            "2/7 no https://h/kivvet?u=me&p=*****&path=/x");
+        row("path credentials at the end", "(http://h/rhel/u=me/p=xyz/)",
+            "2/7 (http://h/rhel/u=me/p=***/)");
+        row("several URLs", "ftp://a:b@h ftp://a:cd@h", "2/7 ftp://a:*@h ftp://a:**@h");
+        row("a user without password", "http://me@h/a:b@c", "2/7 http://me@h/a:b@c");
+    }
+
+    void logsMessages()
+    {
+        QFETCH(QString, message);
+        YumIO engine;
+        engine.log(Log::Kind::Warning, 7, message);
+        QTEST(logged(engine), "entries");
+    }
+
+    void capturesBothDescriptors()
+    {
+        YumIO engine;
+        const auto before = qMakePair(identity(1), identity(2));
+        capture(engine, [] {
+            shell("echo out; echo err >&2; printf 'no end'");
+            writeAll(1, " of line\nrest");
+            writeAll(2, "err rest");
+        });
+        QCOMPARE(qMakePair(identity(1), identity(2)), before);
+        QCOMPARE(texts(engine, Log::Kind::Ok),
+                 QStringList({QStringLiteral("out"), QStringLiteral("no end of line"),
+                              QStringLiteral("rest")}));
+        QCOMPARE(texts(engine, Log::Kind::Error),
+                 QStringList({QStringLiteral("err"), QStringLiteral("err rest")}));
+    }
+
+    void decodesAcrossReads()
+    {
+        YumIO engine;
+        capture(engine, [&] {
+            // A three-byte character in three reads: each write is waited for by the log.
+            const QByteArray character = QStringLiteral("\u20ac").toUtf8();
+            QString unused;
+            for (const char byte : character)
+                writeAll(1, QByteArrayView(&byte, 1)), writeAll(2, "mark\n"), waitForErrors(engine);
+            writeAll(1, QByteArray("\n\xff\xfe bad\nzero\0end\n", 18));
+            writeAll(1, "\xe2\x82"); // never finished
+        });
+        QCOMPARE(texts(engine, Log::Kind::Ok),
+                 QStringList({QStringLiteral("\u20ac"), QStringLiteral("\ufffd\ufffd bad"),
+                              QStringLiteral("zero") + QChar(0) + QStringLiteral("end"),
+                              QStringLiteral("\ufffd")}));
+    }
+
+    void bearsAFloodWithoutLines()
+    {
+        constexpr qsizetype amount = 50 * mebi;
+        YumIO engine;
+        int ticks = 0;
+        QTimer ticker; // counts how often the event loop comes round
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start(0);
+        capture(engine, [] { shell("head -c 52428800 /dev/zero | tr '\\0' x"); });
+        const QStringList pieces = texts(engine, Log::Kind::Ok);
+        qsizetype total = 0;
+        for (const QString &piece : pieces) {
+            QVERIFY2(piece.size() <= mebi + 64 * 1024, "a piece far above the limit");
+            total += piece.size();
+        }
+        QCOMPARE(total, amount);
+        QVERIFY2(pieces.size() >= 40, "the flood was gathered into few huge pieces");
+        QVERIFY2(ticks >= 40, "the event loop stood still");
+    }
+
+    void endsWithoutTheLastWriter()
+    {
+        YumIO engine;
+        int gate[2];
+        QCOMPARE(::pipe(gate), 0);
+        // The process behind the "&" keeps the capture's pipe open until the gate is closed.
+        const QByteArray command = QByteArrayLiteral("(read x <&") + QByteArray::number(gate[0]) +
+                                   QByteArrayLiteral("; echo late) & echo done");
+        ::fcntl(gate[1], F_SETFD, FD_CLOEXEC);
+        capture(engine, [&] { shell(command.constData()); });
+        QCOMPARE(texts(engine, Log::Kind::Ok), QStringList(QStringLiteral("done")));
+        ::close(gate[1]);
+        ::close(gate[0]);
+    }
+
+    void outlivesAClosedDescriptor()
+    {
+        YumIO engine;
+        capture(engine, [] {
+            shell("exec 1>&- 2>&-; echo nowhere; true");
+            shell("echo somewhere");
+        });
+        QCOMPARE(texts(engine, Log::Kind::Ok), QStringList(QStringLiteral("somewhere")));
+    }
+
+    void nests()
+    {
+        YumIO engine;
+        const auto before = identity(1);
+        capture(engine, [&] {
+            writeAll(1, "outer\n");
+            YumIOCapturers *slot = nullptr;
+            {
+                YumIOCapturersUser inner(slot, &engine);
+                writeAll(1, "inner\n");
+            }
+            writeAll(1, "outer again\n");
+        });
+        QStringList lines = texts(engine, Log::Kind::Ok);
+        lines.sort();
+        QCOMPARE(lines, QStringList({QStringLiteral("inner"), QStringLiteral("outer"),
+                                     QStringLiteral("outer again")}));
+        QCOMPARE(identity(1), before);
+    }
+
+    // The GUI thread reads the pipe, so it must never wait for room in it.
+    void messagesOfTheProgramPassBy()
+    {
+        YumIO engine;
+        capture(engine, [] {
+            const QByteArray line(200 * 1024, 'q');
+            QMetaObject::invokeMethod(
+                qApp, [] { qWarning("a message of the program"); }, Qt::BlockingQueuedConnection);
+            writeAll(2, line);
+        });
+        const QStringList lines = texts(engine, Log::Kind::Error);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().size(), 200 * 1024);
+    }
+
+private:
+    // Waits until the reader has logged what was written to descriptor 2, and with it what came to
+    // descriptor 1 before; the reader polls both.
+    void waitForErrors(YumIO &engine)
+    {
+        ++m_marks;
+        while (texts(engine, Log::Kind::Error).size() < m_marks)
+            QThread::yieldCurrentThread();
+    }
+
+    int m_marks = 0;
+};
+
+QTEST_MAIN(TestOutput)
+#include "test_output.moc"
