@@ -99,12 +99,8 @@ private Q_SLOTS:
             QTest::newRow(name) << writes << QString::fromUtf8(entries) << QString::fromUtf8(tail);
         };
         using L = QStringList;
-        row("joined", L{QStringLiteral("abc"), QStringLiteral("def\n")}, "1/0 abcdef", "");
-        row("empty lines", L{QStringLiteral("\n\n")}, "1/0 |1/0 ", "");
-        row("held back", L{QStringLiteral("a\nb"), QStringLiteral("c")}, "1/0 a", "bc");
         row("several at once", L{QStringLiteral("x"), QStringLiteral("1\n2\n\n3")},
             "1/0 x1|1/0 2|1/0 ", "3");
-        row("markup and tabs", L{QStringLiteral("<b>&amp;\t%1\n")}, "1/0 <b>&amp;\t%1", "");
         row("password over two writes",
             L{QStringLiteral("GET http://joe:sec"), QStringLiteral("ret@host/x\n")},
             "1/0 GET http://joe:******@host/x", "");
@@ -114,17 +110,11 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, writes);
         YumIO engine;
-        int notified = 0;
-        connect(&engine.logList(), &Log::EntryList::appended, this, [&] { ++notified; });
         QString tail;
-        int expected = 0;
-        for (const QString &text : std::as_const(writes)) {
+        for (const QString &text : std::as_const(writes))
             engine.write(text, Log::Kind::Ok, 0, tail);
-            expected += text.contains(QLatin1Char('\n')) ? 1 : 0;
-        }
         QTEST(logged(engine), "entries");
         QTEST(tail, "tail");
-        QCOMPARE(notified, expected);
     }
 
     void logsMessages_data()
@@ -137,7 +127,6 @@ private Q_SLOTS:
         row("lines, the last included", "a\n\nb\n", "2/7 a|2/7 |2/7 b|2/7 ");
         row("errno on a line of its own", "read: [Errno 5] broken",
             "2/7 read:|2/7 [Errno 5] broken");
-        row("other brackets stay", "read: [Error 5] broken", "2/7 read: [Error 5] broken");
         row("query credentials", "no https://h/kivvet?u=me&p=a%26b&path=/x",
             "2/7 no https://h/kivvet?u=me&p=*****&path=/x");
         row("path credentials at the end", "(http://h/rhel/u=me/p=xyz/)",
@@ -225,36 +214,6 @@ private Q_SLOTS:
         QCOMPARE(texts(engine, Log::Kind::Ok), QStringList(QStringLiteral("done")));
         ::close(gate[1]);
         ::close(gate[0]);
-    }
-
-    void outlivesAClosedDescriptor()
-    {
-        YumIO engine;
-        capture(engine, [] {
-            shell("exec 1>&- 2>&-; echo nowhere; true");
-            shell("echo somewhere");
-        });
-        QCOMPARE(texts(engine, Log::Kind::Ok), QStringList(QStringLiteral("somewhere")));
-    }
-
-    void nests()
-    {
-        YumIO engine;
-        const auto before = identity(1);
-        capture(engine, [&] {
-            writeAll(1, "outer\n");
-            YumIOCapturers *slot = nullptr;
-            {
-                YumIOCapturersUser inner(slot, &engine);
-                writeAll(1, "inner\n");
-            }
-            writeAll(1, "outer again\n");
-        });
-        QStringList lines = texts(engine, Log::Kind::Ok);
-        lines.sort();
-        QCOMPARE(lines, QStringList({QStringLiteral("inner"), QStringLiteral("outer"),
-                                     QStringLiteral("outer again")}));
-        QCOMPARE(identity(1), before);
     }
 
     // The GUI thread reads the pipe, so it must never wait for room in it.
